@@ -1,0 +1,184 @@
+// The PostgreSQL side of the data layer against a real server the tests start.
+#include "db/PostgresSession.h"
+#include "db/DbError.h"
+#include "db/PostgresSchema.h"
+#include "support/PostgresServer.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace db;
+using testing_support::PostgresServer;
+
+namespace {
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DbError &error) {
+        return error.description();
+    }
+    return QStringLiteral("<no error>");
+}
+
+// A fresh database with the schema and the delivered content.
+class PostgresDatabase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        uri = PostgresServer::shared().createDatabase();
+        session = std::make_unique<PostgresSession>(uri);
+        PostgresSchema::create(*session);
+    }
+
+    QString scalar(const QString &jet, const QVariantList &parameters = {})
+    {
+        const PostgresResult result = session->runJet(jet, parameters);
+        return result.rowCount() == 0 ? QStringLiteral("<no row>")
+               : result.isNull(0, 0)  ? QStringLiteral("<null>")
+                                      : result.value(0, 0).toString();
+    }
+
+    QString uri;
+    std::unique_ptr<PostgresSession> session;
+};
+
+TEST_F(PostgresDatabase, FreshDatabaseMatchesTheSchemaAndHoldsTheDeliveredContent)
+{
+    EXPECT_EQ(PostgresSchema::check(*session), QStringList());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from [MasterField]")), QStringLiteral("29"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ARTICLESOFINCORPORATION")), QStringLiteral("3"));
+
+    // A second init refuses and leaves what is there.
+    session->runJet(QStringLiteral("INSERT INTO BusinessInformation (BusninesName) VALUES ('Kept')"));
+    EXPECT_TRUE(errorOf([&] { PostgresSchema::create(*session); }).contains(QLatin1String("already holds")));
+    EXPECT_EQ(scalar(QStringLiteral("select BusninesName from BusinessInformation")), QStringLiteral("Kept"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from [MasterField]")), QStringLiteral("29"));
+}
+
+TEST_F(PostgresDatabase, CheckNamesWhatDiffers)
+{
+    session->runScript(QStringLiteral("DROP TABLE \"MasterField\"; "
+                                      "ALTER TABLE \"BusinessType\" DROP COLUMN \"BusinessType\"; "
+                                      "ALTER TABLE \"BusinessInformation\" ALTER COLUMN \"BusinessCity\" "
+                                      "TYPE text COLLATE \"C\""));
+    const QStringList problems = PostgresSchema::check(*session);
+    EXPECT_TRUE(problems.contains(QStringLiteral("Table MasterField is missing.")))
+        << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("Table BusinessType has 3 columns, expected 4.")));
+    EXPECT_TRUE(
+        problems.contains(QStringLiteral("Table BusinessInformation: column BusinessCity does not ignore case.")));
+}
+
+TEST_F(PostgresDatabase, TextComparesWithoutCaseForEveryLetterAndKeepsNullApartFromEmpty)
+{
+    session->runJet(QStringLiteral("INSERT INTO BusinessInformation (BusninesName, BusinessCity) VALUES (?, ?)"),
+                    {QStringLiteral("Café été"), QString(QLatin1String(""))});
+    session->runJet(QStringLiteral("INSERT INTO BusinessInformation (BusninesName) VALUES ('Other')"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from BusinessInformation where BusninesName = 'CAFÉ ÉTÉ'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select BusninesName from BusinessInformation where BusninesName like '%ÉTÉ'")),
+              QStringLiteral("Café été"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from BusinessInformation where BusinessCity = ''")),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from BusinessInformation where BusinessCity is null")),
+              QStringLiteral("1"));
+    // Column names come back as the schema spells them.
+    const PostgresResult result = session->runJet(QStringLiteral("select businessinformationid, BUSNINESNAME from "
+                                                                 "businessinformation"));
+    EXPECT_EQ(result.columnName(0), QStringLiteral("BusinessInformationId"));
+    EXPECT_EQ(result.columnName(1), QStringLiteral("BusninesName"));
+}
+
+TEST_F(PostgresDatabase, KeysAreNeverReusedAndDefaultsAreFilledIn)
+{
+    for (int i = 0; i < 3; ++i)
+        session->runJet(QStringLiteral("INSERT INTO [Business Long Term Goal] (BusinessInformationId) VALUES (1)"));
+    session->runJet(QStringLiteral("DELETE [Business Long Term Goal].BusinessLongTermGoal FROM "
+                                   "[Business Long Term Goal] WHERE BusinessLongTermGoalID = 3"));
+    session->runJet(QStringLiteral("INSERT INTO [Business Long Term Goal] (BusinessInformationId) VALUES (1)"));
+    EXPECT_EQ(scalar(QStringLiteral("select max(BusinessLongTermGoalID) from [Business Long Term Goal]")),
+              QStringLiteral("4"));
+    EXPECT_EQ(scalar(QStringLiteral("select BusinessLongTermGoalDate from [Business Long Term Goal]")),
+              QDate::currentDate().toString(Qt::ISODate));
+
+    session->runJet(QStringLiteral("INSERT INTO Tbl_Rss_Feed_Items (RssFeedItemTitle) VALUES ('t')"));
+    EXPECT_EQ(scalar(QStringLiteral("select Twittered from Tbl_Rss_Feed_Items")), QStringLiteral("0"));
+    session->runJet(QStringLiteral("UPDATE Tbl_Rss_Feed_Items SET Tbl_Rss_Feed_Items.Twittered = Yes WHERE "
+                                   "(RssFeedItemTitle = 'T');"));
+    EXPECT_EQ(scalar(QStringLiteral("select Twittered from Tbl_Rss_Feed_Items")), QStringLiteral("1"));
+    EXPECT_TRUE(errorOf([&] {
+                    session->runJet(QStringLiteral("UPDATE Tbl_Rss_Feed_Items SET Twittered = 2"));
+                }).startsWith(QLatin1String("The row was not stored")));
+}
+
+TEST_F(PostgresDatabase, CopiedRowsKeepTheirKeysAndNewKeysComeAfterThem)
+{
+    QList<QByteArray> chunks = {QByteArrayLiteral("5\t2001-01-01\tFirst\n"), QByteArrayLiteral("9\t\\N\tSecond\n")};
+    session->copyIn(QStringLiteral("COPY \"BusinessInformation\" (\"BusinessInformationId\", "
+                                   "\"BusinessInformationDate\", \"BusninesName\") FROM STDIN"),
+                    [&](QByteArray &chunk) {
+                        if (chunks.isEmpty())
+                            return false;
+                        chunk = chunks.takeFirst();
+                        return true;
+                    });
+    PostgresSchema::advanceKeyGenerators(*session);
+    session->runJet(QStringLiteral("INSERT INTO BusinessInformation (BusninesName) VALUES ('Third')"));
+    EXPECT_EQ(scalar(QStringLiteral("select BusinessInformationId from BusinessInformation where BusninesName = "
+                                    "'third'")),
+              QStringLiteral("10"));
+    // An empty table starts at 1.
+    session->runJet(QStringLiteral("INSERT INTO BusinessPurpose (BusinessPurpose) VALUES ('p')"));
+    EXPECT_EQ(scalar(QStringLiteral("select BusinessPurposeId from BusinessPurpose")), QStringLiteral("1"));
+
+    // A bad row stops the whole copy.
+    const QString error = errorOf([&] {
+        bool sent = false;
+        session->copyIn(QStringLiteral("COPY \"BusinessPurpose\" (\"BusinessPurposeId\") FROM STDIN"),
+                        [&](QByteArray &chunk) {
+                            chunk = QByteArrayLiteral("7\nnot a number\n");
+                            return !std::exchange(sent, true);
+                        });
+    });
+    EXPECT_NE(error, QStringLiteral("<no error>"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from BusinessPurpose")), QStringLiteral("1"));
+}
+
+TEST(PostgresConnecting, AnUnreachableServerIsNamedWithTheReason)
+{
+    // Port 9 (discard): nothing listens there on a test machine.
+    const QString uri = QStringLiteral("postgresql://nobody@127.0.0.1:9/office");
+    const QString error = errorOf([&] { PostgresSession session(uri); });
+    EXPECT_TRUE(error.startsWith(QLatin1String("The database server nobody@127.0.0.1:9/office cannot be reached (")))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String("refused"))) << error.toStdString();
+}
+
+TEST(PostgresConnecting, AddressesWithAPasswordOrOfAnotherKindAreRefused)
+{
+    EXPECT_TRUE(errorOf([] {
+                    PostgresSession session(QStringLiteral("postgresql://ann:secret@127.0.0.1:9/office"));
+                }).contains(QLatin1String("~/.pgpass")));
+    EXPECT_TRUE(errorOf([] {
+                    PostgresSession session(QStringLiteral("/tmp/Tallowmere.db"));
+                }).contains(QLatin1String("not a PostgreSQL address")));
+    EXPECT_TRUE(errorOf([] {
+                    PostgresSession session(QStringLiteral("postgresql://[::1"));
+                }).contains(QLatin1String("is not valid")));
+}
+
+TEST(PostgresConnecting, AMissingDatabaseOrUserIsNamed)
+{
+    const QString uri = PostgresServer::shared().uri(QStringLiteral("nosuchdb"));
+    const QString error = errorOf([&] { PostgresSession session(uri); });
+    EXPECT_TRUE(error.contains(QLatin1String("/nosuchdb cannot be reached"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String("does not exist"))) << error.toStdString();
+}
+
+} // namespace
