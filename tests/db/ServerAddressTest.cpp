@@ -3,10 +3,15 @@
 #include "db/DbError.h"
 #include "support/QStringPrinter.h"
 
+#include "db/PostgresSession.h"
+#include "support/ErrorOf.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace db;
 
@@ -42,6 +47,52 @@ TEST(ServerAddress, AFileThatNamesNoServerIsReportedWithItsName)
                 << error.description().toStdString();
         }
     }
+}
+
+// A FIFO would keep the program from starting, a device would be read for ever: only
+// a regular file is read, and only its beginning.
+TEST(ServerAddress, OnlyTheBeginningOfARegularFileIsRead)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Tallowmere.url"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    QString error = testing_support::errorOf([&] { ServerAddress::ofFolder(folder.path()); });
+    EXPECT_TRUE(error.startsWith(file) && error.contains(QLatin1String("not a regular file"))) << error.toStdString();
+
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+    error = testing_support::errorOf([&] { ServerAddress::ofFolder(folder.path()); });
+    EXPECT_TRUE(error.contains(QLatin1String("not a regular file"))) << error.toStdString();
+
+    // One line of 10 MB is refused without being read, and the message stays short.
+    QFile::remove(file);
+    write(file, "postgresql://ann@office/" + QByteArray(10 << 20, 'x'));
+    error = testing_support::errorOf([&] { ServerAddress::ofFolder(folder.path()); });
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The first line of ") + file)) << error.left(300).toStdString();
+    EXPECT_LT(error.size(), 400);
+
+    // What follows the first line is never looked at.
+    write(file, "postgresql://ann@office/tallowmere\n" + QByteArray(10 << 20, '\xff'));
+    EXPECT_EQ(ServerAddress::ofFolder(folder.path()), QStringLiteral("postgresql://ann@office/tallowmere"));
+}
+
+// An address that cannot be read is named in the message, but never with its password,
+// and a huge one is cut.
+TEST(ServerAddress, AMalformedAddressNeverShowsItsPassword)
+{
+    for (const char *address : {"postgresql://owner:Secr3t@[::1/t1", "postgresql://owner:Secr3t@host:5432/db?bogus=1",
+                                "postgresql://owner:Secr%zz3t@host/db", "postgresql://host/db?password=Secr3t&bogus=1",
+                                "postgresql://owner:Secr3t/x@host/db", "mysql://owner:Secr3t@host/db"}) {
+        const QString error = testing_support::errorOf([&] { PostgresSession session(QString::fromUtf8(address)); });
+        EXPECT_NE(error, QStringLiteral("<no error>")) << address;
+        EXPECT_FALSE(error.contains(QLatin1String("Secr"))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1String("3t"))) << error.toStdString();
+    }
+    const QString huge = QStringLiteral("postgresql://owner@[::1/") + QString(1 << 20, u'x');
+    const QString error = testing_support::errorOf([&] { PostgresSession session(huge); });
+    EXPECT_TRUE(error.startsWith(QLatin1String("The database address postgresql://owner@[::1/xxx")))
+        << error.left(300).toStdString();
+    EXPECT_LT(error.size(), 1000);
 }
 
 } // namespace
