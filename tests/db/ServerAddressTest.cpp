@@ -121,7 +121,8 @@ TEST(ServerAddress, ANameIsAServerInEitherOfLibpqsFormsOrAFileAsTyped)
         else
             EXPECT_EQ(found.text, QString::fromUtf8(named.typed));
     }
-    for (const char *refused : {"x=1", "host=office password Secr3t", "ftp://ann:Secr3t@office/t"}) {
+    for (const char *refused : {"x=1", "host=office password Secr3t", "ftp://ann:Secr3t@office/t",
+                                "'postgresql://ann:Secr3t@office/t'", "-d host=office password=Secr3t"}) {
         const QString error = testing_support::errorOf([&] { ServerAddress::recognise(QString::fromUtf8(refused)); });
         EXPECT_NE(error, QStringLiteral("<no error>")) << refused;
         EXPECT_FALSE(error.contains(QLatin1String("Secr3t"))) << error.toStdString();

@@ -37,6 +37,7 @@ TEST(ToolAddress, AnAddressIsNeverTakenForAFileNorShownWithItsPassword)
         {{"restore", "postgresql://ann:Secr3t@127.0.0.1:1/db", "FOLDER"}, "a folder is needed"},
         {{"copy", "FOLDER", "mysql://ann:Secr3t@127.0.0.1/db"}, "is not a PostgreSQL address"},
         {{"check", " mysql://ann:Secr3t@127.0.0.1/db"}, "is not a PostgreSQL address"},
+        {{"sql", "\"postgresql://ann:Secr3t@127.0.0.1:1/db\"", "select 1"}, "seems to hold a password"},
     };
     for (const Refused &refused : cases) {
         QTemporaryDir work;
