@@ -33,6 +33,9 @@ TEST(ToolAddress, AnAddressIsNeverTakenForAFileNorShownWithItsPassword)
         {{"check", "host=127.0.0.1 password Secr3t"}, "cannot be read"},
         {{"check", "host=127.0.0.1 password='Secr3t"}, "cannot be read"},
         {{"sql", "hots=127.0.0.1 dbname=x", "select 1"}, "invalid connection option \"hots\""},
+        // A database name that is itself an address, which the server would quote back.
+        {{"check", "host=127.0.0.1 port=%1 user=tallowmere dbname='postgresql://ann:Secr3t@127.0.0.1/db'"},
+         "database \"postgresql:***@127.0.0.1/db\" does not exist"},
         {{"backup", "FOLDER", "host=127.0.0.1 dbname=x password=Secr3t"},
          "host=127.0.0.1 dbname=x password=*** is a database server's address; a folder is needed"},
         {{"restore", "postgresql://ann:Secr3t@127.0.0.1:1/db", "FOLDER"}, "a folder is needed"},
@@ -44,6 +47,7 @@ TEST(ToolAddress, AnAddressIsNeverTakenForAFileNorShownWithItsPassword)
         QTemporaryDir work;
         QStringList arguments = refused.arguments;
         arguments.replaceInStrings(QStringLiteral("FOLDER"), work.filePath(QStringLiteral("folder")));
+        arguments.replaceInStrings(QStringLiteral("%1"), QString::number(PostgresServer::shared().port()));
         QDir().mkdir(work.filePath(QStringLiteral("folder")));
         const ToolRun run = tool(arguments, work.path());
         const QString said = run.out + run.err;
