@@ -95,4 +95,38 @@ TEST(ServerAddress, AMalformedAddressNeverShowsItsPassword)
     EXPECT_LT(error.size(), 1000);
 }
 
+// A name typed on the command line: either form of a server's address, spaces around
+// it or not, is a server; anything else is a file's name exactly as typed.
+TEST(ServerAddress, ANameIsAServerInEitherOfLibpqsFormsOrAFileAsTyped)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *server; // as messages describe it; null for a file
+    };
+    for (const Case &named : {
+             Case{"  postgresql://ann@office:5432/tallowmere \t", "ann@office:5432/tallowmere"},
+             Case{"host=office dbname=tallowmere user=ann", "ann@office/tallowmere"},
+             Case{" host = 'the office' port=5433 dbname='a \\'b\\' c' ", "the office:5433/a 'b' c"},
+             Case{"dbname=x%26y&host=z", "localhost/x%26y&host=z"},
+             Case{" Tallowmere.db", nullptr},
+             Case{"/srv/a=b/Tallowmere.db", nullptr},
+             Case{"./host=office", nullptr},
+             Case{"C:\\Data\\Tallowmere.db", nullptr},
+         }) {
+        const ServerAddress::Named found = ServerAddress::recognise(QString::fromUtf8(named.typed));
+        EXPECT_EQ(found.isServer, named.server != nullptr) << named.typed;
+        if (named.server)
+            EXPECT_EQ(PostgresSession::describeAddress(found.text), QString::fromUtf8(named.server)) << named.typed;
+        else
+            EXPECT_EQ(found.text, QString::fromUtf8(named.typed));
+    }
+    for (const char *refused : {"x=1", "host=office password Secr3t", "ftp://ann:Secr3t@office/t",
+                                "'postgresql://ann:Secr3t@office/t'", "-d host=office password=Secr3t"}) {
+        const QString error = testing_support::errorOf([&] { ServerAddress::recognise(QString::fromUtf8(refused)); });
+        EXPECT_NE(error, QStringLiteral("<no error>")) << refused;
+        EXPECT_FALSE(error.contains(QLatin1String("Secr3t"))) << error.toStdString();
+    }
+}
+
 } // namespace
